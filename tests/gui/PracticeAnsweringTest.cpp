@@ -214,6 +214,18 @@ TEST_F(PracticeAnswering, AStoredAnswerThatIsNotUtf8IsWrittenBackAsItWasUntilItI
     EXPECT_EQ(stored[1], "naive");
 }
 
+TEST_F(PracticeAnswering, ANoBreakSpaceInAStoredAnswerIsKeptOnTheNextMove) {
+    std::vector<std::string> answers{"no\xC2\xA0"
+                                     "break"};
+    answers.resize(20);
+    StoreRecord(ResultsFile::First, 121, answers);
+    PracticeWindow* window = OpenActive(121);
+    ASSERT_NE(window, nullptr);
+    window->NextQuestion();
+    EXPECT_EQ(Values(ResultsFile::First, 121, 20)[0], "no\xC2\xA0"
+                                                      "break");
+}
+
 TEST_F(PracticeAnswering, EnterPastTheLastQuestionStoresAndCountsTheAnswerWithoutMoving) {
     PracticeWindow* window = OpenActive(121);
     ASSERT_NE(window, nullptr);

@@ -55,6 +55,12 @@ void AnswerBox::SetLocked(bool locked, bool tinted) {
     }
 }
 
+QString AnswerBox::text() const {
+    // The box takes no line break, so its text is one block: the raw text
+    // holds no block separator.
+    return document()->toRawText();
+}
+
 void AnswerBox::SetText(const QString& text) {
     setPlainText(text);
     moveCursor(QTextCursor::End);
@@ -79,7 +85,7 @@ int AnswerBox::room() const {
     }
     const QTextCursor cursor = textCursor();
     const int selected = static_cast<int>(cursor.selectionEnd() - cursor.selectionStart());
-    return std::max(0, m_maxLength - (static_cast<int>(toPlainText().size()) - selected));
+    return std::max(0, m_maxLength - (static_cast<int>(text().size()) - selected));
 }
 
 QString AnswerBox::admissible(const QString& text, QString& hint) const {

@@ -28,7 +28,9 @@ public:
     /// Read-only boxes show @p tinted in the carried-over colour, others white.
     void SetLocked(bool locked, bool tinted);
 
-    QString text() const { return toPlainText(); }
+    /// The text as typed. Unlike toPlainText() it keeps a no-break space,
+    /// which the answer file holds like any other character.
+    QString text() const;
     void SetText(const QString& text);
     /// Puts @p text in place of the box's text, as if typed (it can be undone).
     void TypeOver(const QString& text);
