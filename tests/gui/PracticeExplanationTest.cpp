@@ -19,39 +19,36 @@ using orbisk::testing::PracticeFixture;
 
 class PracticeExplanation : public PracticeFixture {
 protected:
-    /// Paper 146, question 1: five items, each explained. Puts every key but item 2's.
-    static void answerAllButTheSecond(PracticeWindow& window) {
+    /// Paper 146, question 1: five items, each explained. Puts every key but
+    /// item @p wrong's (none for 0); the other questions stay unanswered.
+    static void answerQuestionOne(PracticeWindow& window, int wrong) {
         const std::vector<std::string>& keys = window.paper().keys();
         for (int n = 1; n <= 5; ++n) {
             const std::string& key = keys[static_cast<std::size_t>(n - 1)];
-            Put(window, n, QString::fromStdString(n == 2 ? (key == "1" ? "2" : "1") : key));
+            Put(window, n, QString::fromStdString(n == wrong ? (key == "1" ? "2" : "1") : key));
         }
     }
+    static void answerAllButTheSecond(PracticeWindow& window) { answerQuestionOne(window, 2); }
     static QLabel* why(PracticeWindow& window, int n) { return window.sheet()->frame(n)->explanation(); }
     static bool shows(PracticeWindow& window, int n) { return why(window, n)->isVisibleTo(&window); }
 };
 
-TEST_F(PracticeExplanation, AfterTheFirstAttemptOnlyARightAnswerIsExplainedAndTheKeyboardReachesIt) {
+TEST_F(PracticeExplanation, AfterTheFirstAttemptAQuestionAnsweredRightIsExplainedAndTheKeyboardReachesIt) {
     PracticeWindow* window = OpenPaper(146);
     ASSERT_NE(window, nullptr);
-    answerAllButTheSecond(*window);
+    answerQuestionOne(*window, 0);
     EXPECT_FALSE(shows(*window, 1)) << "nothing while answering";
     Mark(*window);
     ASSERT_TRUE(window->paper().IsMarked());
     EXPECT_TRUE(shows(*window, 1));
-    EXPECT_FALSE(shows(*window, 2)) << "a wrong answer's explanation would give it away";
-    EXPECT_EQ(why(*window, 2)->text(), QString());
     EXPECT_TRUE(why(*window, 1)->text().contains(QStringLiteral("Why 146.1.1: the passage says so.")));
     EXPECT_EQ(why(*window, 1)->font().pointSizeF(), window->sheet()->answerBox(1)->font().pointSizeF());
 
-    // Under its box, inside its frame; the frame without one is no taller than usual.
+    // Under its box, inside its frame.
     AnswerFrame* first = window->sheet()->frame(1);
     EXPECT_GT(why(*window, 1)->y(), first->answerBox()->geometry().bottom());
     EXPECT_LE(why(*window, 1)->geometry().bottom(), first->height());
     EXPECT_GE(why(*window, 1)->height(), QFontMetrics(why(*window, 1)->font()).lineSpacing());
-    const double grow = window->sheet()->frameGrowth();
-    EXPECT_EQ(window->sheet()->frame(2)->height(),
-              layout::ToPixels(layout::StackAnswerFrames(5, false, grow)[1]).height);
 
     QLabel* named = qobject_cast<QLabel*>(Named(window, QStringLiteral("Why the answer is right (a)")));
     EXPECT_EQ(named, why(*window, 1));
@@ -65,8 +62,24 @@ TEST_F(PracticeExplanation, AfterTheFirstAttemptOnlyARightAnswerIsExplainedAndTh
     EXPECT_EQ(QApplication::focusWidget(), why(*window, 1)) << "Tab goes from the box to its explanation";
     EXPECT_NE(look(), before) << "with a focus mark";
     Key(Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), window->sheet()->answerBox(2))
-        << "and on past a frame without one";
+    EXPECT_EQ(QApplication::focusWidget(), window->sheet()->answerBox(2)) << "and on to the next box";
+}
+
+// The explanations of a passage's items quote the words round the others, so
+// one wrong item keeps all of its question's explanations back for the retry.
+TEST_F(PracticeExplanation, AfterTheFirstAttemptAQuestionWithAWrongAnswerExplainsNone) {
+    PracticeWindow* window = OpenPaper(146);
+    ASSERT_NE(window, nullptr);
+    answerAllButTheSecond(*window);
+    Mark(*window);
+    for (int n = 1; n <= 5; ++n) {
+        EXPECT_FALSE(shows(*window, n)) << "frame " << n;
+    }
+    EXPECT_EQ(why(*window, 2)->text(), QString());
+    const double grow = window->sheet()->frameGrowth();
+    EXPECT_EQ(window->sheet()->frame(1)->height(),
+              layout::ToPixels(layout::StackAnswerFrames(5, false, grow)[0]).height)
+        << "no taller than a frame without one";
 }
 
 // A long explanation at a large size in a small window: the frame is taller
@@ -74,7 +87,7 @@ TEST_F(PracticeExplanation, AfterTheFirstAttemptOnlyARightAnswerIsExplainedAndTh
 TEST_F(PracticeExplanation, AFrameTallerThanTheSheetShowsItsBoxWhenTheBoxTakesTheKeyboard) {
     PracticeWindow* window = OpenPaper(146);
     ASSERT_NE(window, nullptr);
-    answerAllButTheSecond(*window);
+    answerQuestionOne(*window, 0);
     Mark(*window);
     window->resize(layout::Px(layout::kMinResizeWidth), layout::Px(layout::kMinResizeHeight));
     why(*window, 1)->setText(QStringLiteral("Why the passage says so. ").repeated(30));

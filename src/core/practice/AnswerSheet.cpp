@@ -76,12 +76,12 @@ std::optional<int> FrameForOption(const AnswerSheet& sheet, int answer, int opti
     return answer;
 }
 
-bool ExplanationShows(Attempt attempt, bool marked, std::string_view verdict, std::string_view firstScore,
+bool ExplanationShows(Attempt attempt, bool marked, bool questionRight, std::string_view firstScore,
                       bool secondMarked) {
     if (!marked) {
         return false;
     }
-    if (attempt == Attempt::Second || secondMarked || verdict == kRight) {
+    if (attempt == Attempt::Second || secondMarked || questionRight) {
         return true;
     }
     const auto score = text::ParseStoredScore(firstScore);

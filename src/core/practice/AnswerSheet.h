@@ -85,15 +85,16 @@ std::optional<int> FrameForOption(const AnswerSheet& sheet, int answer, int opti
 /// word", "the whole sentence", "a number"...; empty for an unknown kind.
 std::string AnswerHint(std::string_view kind, int options, std::string_view key);
 
-/// Whether the sheet shows the explanation of a slot whose verdict in this
-/// attempt is @p verdict. An explanation tells the answer, so it shows only
-/// where the answer is already known: never while the attempt is answered;
-/// once a second attempt is marked, for every slot (its keys show); once a
-/// first attempt is marked, for a slot answered right, and for every slot when
-/// no try is left: the first attempt scored above 99 (@p firstScore, the stored
-/// percentage; 99.5 is above) or the paper's second attempt is marked
-/// (@p secondMarked).
-bool ExplanationShows(Attempt attempt, bool marked, std::string_view verdict, std::string_view firstScore,
+/// Whether the sheet shows the explanation of a slot. An explanation tells
+/// the answer, and on a page of several gaps or items it quotes the words
+/// round the others, so it shows only where every answer of its question is
+/// already known: never while the attempt is answered; once a second attempt
+/// is marked, for every slot (its keys show); once a first attempt is marked,
+/// for the slots of a question answered right throughout (@p questionRight),
+/// and for every slot when no try is left: the first attempt scored above 99
+/// (@p firstScore, the stored percentage; 99.5 is above) or the paper's second
+/// attempt is marked (@p secondMarked).
+bool ExplanationShows(Attempt attempt, bool marked, bool questionRight, std::string_view firstScore,
                       bool secondMarked);
 
 /// The background of an answer box carried over from a right first answer.

@@ -153,6 +153,9 @@ AnswerSheet OpenPaper::Sheet() const {
     sheet.reviewMode = m_marked;
     sheet.lastQuestion = m_question == QuestionCount();
     const int shown = std::min(sheet.answerCount, kSheetFrames);
+    const auto firstOfQuestion = m_results.begin() + sheet.offset;
+    const bool questionRight = std::all_of(firstOfQuestion, firstOfQuestion + sheet.answerCount,
+                                           [](const std::string& verdict) { return verdict == kRight; });
     for (int n = 1; n <= shown; ++n) {
         const int slot = sheet.offset + n;
         const auto i = static_cast<std::size_t>(slot - 1);
@@ -185,7 +188,7 @@ AnswerSheet OpenPaper::Sheet() const {
         frame.explanation = m_explanations[static_cast<std::size_t>(n - 1)];
         frame.explanationShown =
             !frame.explanation.empty() &&
-            ExplanationShows(attempt(), m_marked, m_results[i], m_pscoring, m_secondMarked);
+            ExplanationShows(attempt(), m_marked, questionRight, m_pscoring, m_secondMarked);
         if (kinds::ShowsInstructionPicture(m_kinds[i])) {
             sheet.showInstruction = true;
         }

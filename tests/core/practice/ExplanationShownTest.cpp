@@ -1,4 +1,4 @@
-// Which explanations the answer sheet shows: only where the answer is already known.
+// Which explanations the answer sheet shows: only where the answers are already known.
 #include "PracticeFolder.h"
 #include "core/practice/AnswerSheet.h"
 
@@ -13,7 +13,7 @@ struct ShownCase {
     const char* name;
     Attempt attempt;
     bool marked;
-    const char* verdict;
+    bool questionRight;
     const char* firstScore;
     bool secondMarked;
     bool shown;
@@ -23,22 +23,21 @@ class ExplanationRule : public ::testing::TestWithParam<ShownCase> {};
 
 TEST_P(ExplanationRule, ShowsOnlyWhereTheAnswerIsKnown) {
     const ShownCase& c = GetParam();
-    EXPECT_EQ(ExplanationShows(c.attempt, c.marked, c.verdict, c.firstScore, c.secondMarked), c.shown);
+    EXPECT_EQ(ExplanationShows(c.attempt, c.marked, c.questionRight, c.firstScore, c.secondMarked), c.shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     AnswerSheet, ExplanationRule,
-    ::testing::Values(ShownCase{"first_answering", Attempt::First, false, "", "", false, false},
-                      ShownCase{"second_answering_carried_over", Attempt::Second, false, "Y", "80", false,
-                                false},
-                      ShownCase{"first_marked_right", Attempt::First, true, "Y", "80", false, true},
-                      ShownCase{"first_marked_wrong", Attempt::First, true, "N", "80", false, false},
-                      ShownCase{"first_marked_no_verdict", Attempt::First, true, "", "80", false, false},
-                      ShownCase{"first_wrong_at_99", Attempt::First, true, "N", "99", false, false},
-                      ShownCase{"first_wrong_above_99", Attempt::First, true, "N", "99.5", false, true},
-                      ShownCase{"first_wrong_second_marked", Attempt::First, true, "N", "80", true, true},
-                      ShownCase{"second_marked_wrong", Attempt::Second, true, "N", "80", false, true},
-                      ShownCase{"second_marked_right", Attempt::Second, true, "Y", "80", false, true}),
+    ::testing::Values(
+        ShownCase{"first_answering", Attempt::First, false, false, "", false, false},
+        ShownCase{"second_answering_carried_over", Attempt::Second, false, true, "80", false, false},
+        ShownCase{"first_marked_question_right", Attempt::First, true, true, "80", false, true},
+        ShownCase{"first_marked_question_wrong", Attempt::First, true, false, "80", false, false},
+        ShownCase{"first_wrong_at_99", Attempt::First, true, false, "99", false, false},
+        ShownCase{"first_wrong_above_99", Attempt::First, true, false, "99.5", false, true},
+        ShownCase{"first_wrong_second_marked", Attempt::First, true, false, "80", true, true},
+        ShownCase{"second_marked_wrong", Attempt::Second, true, false, "80", false, true},
+        ShownCase{"second_marked_right", Attempt::Second, true, true, "80", false, true}),
     [](const auto& test) { return std::string(test.param.name); });
 
 /// Which frames of the sheet show an explanation, and the texts they show.
@@ -50,7 +49,7 @@ std::vector<std::string> shownExplanations(const OpenPaper& paper) {
     return shown;
 }
 
-TEST(OpenPaper, TheSheetShowsEachSlotsOwnExplanationOnceItsAnswerIsKnown) {
+TEST(OpenPaper, TheSheetShowsAQuestionsExplanationsOnceAllItsAnswersAreKnown) {
     PracticeFolder folder;
     // Paper 146, question 2: five items (slots 6-10), items 1, 3 and 5 explained; item 3 answered wrong.
     const auto answers = [](const OpenPaper& paper) {
@@ -66,11 +65,14 @@ TEST(OpenPaper, TheSheetShowsEachSlotsOwnExplanationOnceItsAnswerIsKnown) {
     EXPECT_EQ(shownExplanations(first), none) << "none while answering";
     ASSERT_EQ(first.BeginMarking(SheetOf(first, 2, answers(first))).next, MarkingStart::Next::Confirm);
     ASSERT_TRUE(first.CompleteMarking(Instant{}, "01/01/2030").marked);
-    EXPECT_EQ(shownExplanations(first),
-              (std::vector<std::string>{"Why 146.2.1: the passage says so.", "-", "-", "-",
-                                        "Why 146.2.5: the passage says so."}));
-    first.NextQuestion({});
-    EXPECT_EQ(shownExplanations(first), none) << "question 3 has none";
+    EXPECT_EQ(shownExplanations(first), none) << "the others quote the passage round the wrong item";
+    first.ChooseQuestion(1, {});
+    EXPECT_EQ(
+        shownExplanations(first),
+        (std::vector<std::string>{"Why 146.1.1: the passage says so.", "Why 146.1.2: the passage says so.",
+                                  "Why 146.1.3: the passage says so.", "Why 146.1.4: the passage says so.",
+                                  "Why 146.1.5: the passage says so."}))
+        << "question 1 is right throughout";
 
     OpenPaper second = folder.Open(2, 146, Attempt::Second);
     second.ChooseQuestion(2, {});
