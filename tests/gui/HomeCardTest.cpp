@@ -314,6 +314,20 @@ TEST_F(CardOnPaper, TenTopicsPrintOverSeveralPagesOnAPdfPrinter) {
     EXPECT_EQ(PdfPages(ReadBytes(file)), painting.pages);
 }
 
+TEST_F(CardOnPaper, OnlyThePagesChosenInThePrintDialogArePrinted) {
+    const std::filesystem::path file = m_folder.path() / "chosen.pdf";
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path(file));
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPrintRange(QPrinter::PageRange);
+    printer.setFromTo(2, 2);
+    const gui::Painting painting = PaintResultsCard(printer, TenTopicCard());
+    EXPECT_TRUE(painting.painted) << painting.problem.toStdString();
+    EXPECT_EQ(painting.pages, 1);
+    EXPECT_EQ(PdfPages(ReadBytes(file)), 1);
+}
+
 struct WidthCase {
     const char* name;
     double pageInches;

@@ -3,12 +3,17 @@
 // when there is none.
 #include "FakePrinterAccess.h"
 #include "PracticeFixture.h"
+#include "TempFolder.h"
 #include "gui/chrome/ImageButton.h"
 #include "gui/practice/PracticeToolbar.h"
 #include "gui/practice/QtPagePrinter.h"
 #include "gui/print/PdfFile.h"
 
+#include <QPageRanges>
+#include <QPdfWriter>
 #include <QTest>
+#include <QTextDocument>
+#include <filesystem>
 
 namespace orbisk::gui {
 namespace {
@@ -88,6 +93,35 @@ TEST_F(PagePrint, WithAPrinterThePageGoesThroughThePrintDialogAndNoFileIsOffered
     EXPECT_EQ(m_access.printDialogs, QStringList{window->windowTitle() + QStringLiteral(" - Question 2")});
     EXPECT_TRUE(m_access.proposedFiles.isEmpty());
     EXPECT_TRUE(m_notifier.messages.isEmpty());
+}
+
+// A page longer than the paper, as a reading passage can be.
+class LongPage : public ::testing::Test {
+protected:
+    LongPage() { m_page.setPlainText(QStringLiteral("A line of the passage.\n").repeated(400)); }
+
+    Painting PrintPages(const QString& chosen) {
+        QPdfWriter device(path(m_folder.path() / "page.pdf"));
+        device.setPageRanges(QPageRanges::fromString(chosen));
+        return PaintQuestionPage(device, m_page);
+    }
+
+    orbisk::testing::TempFolder m_folder;
+    QTextDocument m_page;
+};
+
+TEST_F(LongPage, OnlyThePagesChosenInThePrintDialogArePrinted) {
+    const Painting all = PrintPages({});
+    ASSERT_GE(all.pages, 3);
+    EXPECT_EQ(PrintPages(QStringLiteral("2-3")).pages, 2);
+}
+
+TEST_F(LongPage, PagesChosenPastItsEndPrintNothingAndSayWhy) {
+    const Painting painting = PrintPages(QStringLiteral("90-99"));
+    EXPECT_FALSE(painting.painted);
+    EXPECT_EQ(painting.pages, 0);
+    EXPECT_TRUE(painting.problem.contains(QStringLiteral("pages chosen")));
+    EXPECT_FALSE(std::filesystem::exists(m_folder.path() / "page.pdf"));
 }
 
 struct NameCase {

@@ -62,35 +62,40 @@ CardLayout LayOutCard(const std::vector<report::CardLine>& card, const QFont& fo
 }
 
 Painting PaintResultsCard(QPagedPaintDevice& device, const std::vector<report::CardLine>& card) {
+    // Laid out in the font a painter on the device starts with.
+    const QRectF page(0, 0, device.width(), device.height());
+    const CardLayout layout = LayOutCard(card, QFont(), &device, page.width());
+    const double zoneWidth = report::kZoneColumns * layout.column;
+    const auto linesPerPage = static_cast<int>(std::floor(page.height() / layout.lineSpacing));
+    const std::vector<report::LinePlace> places = report::PaginateCard(card, linesPerPage);
+    const int pages = report::PageCount(places);
+    const std::vector<int> chosen = PagesChosen(device, pages);
+    if (chosen.empty()) {
+        return {false, 0, NoPageChosen(pages)};
+    }
+
     QPainter painter;
     if (!painter.begin(&device)) {
         return {false, 0, QStringLiteral("the printer could not be started")};
     }
-    const QRectF page(0, 0, device.width(), device.height());
-    const CardLayout layout = LayOutCard(card, painter.font(), &device, page.width());
     painter.setFont(layout.font);
     painter.setPen(Qt::black);
     painter.setClipRect(page);
-    const double zoneWidth = report::kZoneColumns * layout.column;
-    const auto linesPerPage = static_cast<int>(std::floor(page.height() / layout.lineSpacing));
-    const std::vector<report::LinePlace> places = report::PaginateCard(card, linesPerPage);
-
-    Painting painting{true, 1, {}};
-    for (std::size_t i = 0; i < places.size() && painting.painted; ++i) {
-        const report::LinePlace& place = places[i];
-        if (!place.shown || layout.lines[i].empty()) {
-            continue;
+    Painting painting{true, 0, {}};
+    for (const int shown : chosen) {
+        if (painting.pages > 0 && !device.newPage()) {
+            painting = {false, painting.pages, QStringLiteral("the printer could not start a new page")};
+            break;
         }
-        while (painting.pages < place.page) {
-            if (!device.newPage()) {
-                painting = {false, painting.pages, QStringLiteral("the printer could not start a new page")};
-                break;
+        ++painting.pages;
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            const report::LinePlace& place = places[i];
+            if (place.shown && place.page == shown) {
+                const double baseline = place.row * layout.lineSpacing + layout.ascent;
+                for (const report::ZonedItem& item : layout.lines[i]) {
+                    painter.drawText(QPointF((item.zone - 1) * zoneWidth, baseline), ToQString(item.text));
+                }
             }
-            ++painting.pages;
-        }
-        const double baseline = place.row * layout.lineSpacing + layout.ascent;
-        for (const report::ZonedItem& item : layout.lines[i]) {
-            painter.drawText(QPointF((item.zone - 1) * zoneWidth, baseline), ToQString(item.text));
         }
     }
     if (!painter.end() && painting.painted) {

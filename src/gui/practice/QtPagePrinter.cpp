@@ -43,10 +43,6 @@ void QtPagePrinter::Print(QWidget* owner, const QTextDocument& page, const QStri
 }
 
 Painting PaintQuestionPage(QPagedPaintDevice& device, const QTextDocument& page) {
-    QPainter painter;
-    if (!painter.begin(&device)) {
-        return {false, 0, QStringLiteral("the printer could not be started")};
-    }
     // A copy laid out on the device's pages; its pictures still come from the
     // page on show, whose view holds them.
     const std::unique_ptr<QTextDocument> copy(page.clone(const_cast<QTextDocument*>(&page)));
@@ -54,17 +50,26 @@ Painting PaintQuestionPage(QPagedPaintDevice& device, const QTextDocument& page)
     const QSizeF body(device.width(), device.height());
     copy->setPageSize(body);
     const int pages = std::max(1, copy->pageCount());
+    const std::vector<int> chosen = PagesChosen(device, pages);
+    if (chosen.empty()) {
+        return {false, 0, NoPageChosen(pages)};
+    }
+    QPainter painter;
+    if (!painter.begin(&device)) {
+        return {false, 0, QStringLiteral("the printer could not be started")};
+    }
     Painting painting{true, 0, {}};
-    for (int p = 0; p < pages; ++p) {
-        if (p > 0 && !device.newPage()) {
-            painting = {false, p, QStringLiteral("the printer could not start a new page")};
+    for (const int number : chosen) {
+        if (painting.pages > 0 && !device.newPage()) {
+            painting = {false, painting.pages, QStringLiteral("the printer could not start a new page")};
             break;
         }
+        const double top = (number - 1) * body.height();
         painter.save();
-        painter.translate(0, -p * body.height());
-        copy->drawContents(&painter, QRectF(QPointF(0, p * body.height()), body));
+        painter.translate(0, -top);
+        copy->drawContents(&painter, QRectF(QPointF(0, top), body));
         painter.restore();
-        painting.pages = p + 1;
+        ++painting.pages;
     }
     if (!painter.end() && painting.painted) {
         painting = {false, painting.pages, QStringLiteral("the printer could not finish the page")};

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QPagedPaintDevice;
 class QWidget;
@@ -34,8 +35,16 @@ struct PrintRun {
     QString problem; ///< for Failed: what went wrong
 };
 
-/// Paints a document on the printer or PDF file it is given.
+/// Paints a document on the printer or PDF file it is given: the pages the
+/// print dialog chose (PagesChosen), or every page.
 using Paint = std::function<Painting(QPagedPaintDevice&)>;
+
+/// Which of a document's @p pages (numbered from 1) go on @p device: those
+/// the learner chose in the print dialog, or all when none was chosen.
+std::vector<int> PagesChosen(const QPagedPaintDevice& device, int pages);
+
+/// Why nothing was printed when none of a document's @p pages was chosen.
+QString NoPageChosen(int pages);
 
 /// The system's printers and their dialogs: the part of printing that needs
 /// the printing library. The program carries it in a module of its own that is
