@@ -11,6 +11,10 @@
 #include <QApplication>
 #include <QScrollArea>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <memory>
 
 namespace orbisk::gui {
 namespace {
@@ -29,6 +33,33 @@ protected:
         }
     }
     static void answerAllButTheSecond(PracticeWindow& window) { answerQuestionOne(window, 2); }
+
+    /// Puts @p explanation under the first answer of question 1, once all five are marked right.
+    PracticeWindow* explained(const QString& explanation) {
+        PracticeWindow* window = OpenPaper(146);
+        if (window != nullptr) {
+            answerQuestionOne(*window, 0);
+            Mark(*window);
+            practice::SheetFrame frame = window->paper().Sheet().frames.at(0);
+            frame.explanation = explanation.toStdString();
+            window->sheet()->frame(1)->FillAnswerFrame(frame, false, QStringLiteral("Question 1"));
+        }
+        return window;
+    }
+
+    /// @p label's text laid out as the label lays it out at @p width: wrapped between words.
+    static std::unique_ptr<QTextDocument> asLaidOut(const QLabel& label, int width) {
+        auto shown = std::make_unique<QTextDocument>();
+        shown->setDocumentMargin(0);
+        shown->setDefaultFont(label.font());
+        QTextOption wrap = shown->defaultTextOption();
+        wrap.setWrapMode(QTextOption::WordWrap);
+        shown->setDefaultTextOption(wrap);
+        shown->setHtml(label.text());
+        shown->setTextWidth(width);
+        shown->size(); // lays it out now
+        return shown;
+    }
     static QLabel* why(PracticeWindow& window, int n) { return window.sheet()->frame(n)->explanation(); }
     static bool shows(PracticeWindow& window, int n) { return why(window, n)->isVisibleTo(&window); }
 };
@@ -85,12 +116,9 @@ TEST_F(PracticeExplanation, AfterTheFirstAttemptAQuestionWithAWrongAnswerExplain
 // A long explanation at a large size in a small window: the frame is taller
 // than the sheet, and the box that takes the keyboard still comes into view.
 TEST_F(PracticeExplanation, AFrameTallerThanTheSheetShowsItsBoxWhenTheBoxTakesTheKeyboard) {
-    PracticeWindow* window = OpenPaper(146);
+    PracticeWindow* window = explained(QStringLiteral("Why the passage says so. ").repeated(30));
     ASSERT_NE(window, nullptr);
-    answerQuestionOne(*window, 0);
-    Mark(*window);
     window->resize(layout::Px(layout::kMinResizeWidth), layout::Px(layout::kMinResizeHeight));
-    why(*window, 1)->setText(QStringLiteral("Why the passage says so. ").repeated(30));
     window->SetTextSize(practice::kTextSizes.back());
     AnswerSheetPanel& sheet = *window->sheet();
     QWidget* view = sheet.scrollArea()->viewport();
@@ -103,6 +131,43 @@ TEST_F(PracticeExplanation, AFrameTallerThanTheSheetShowsItsBoxWhenTheBoxTakesTh
     const QPoint top = box->mapTo(view, QPoint());
     EXPECT_GE(top.y(), 0);
     EXPECT_LE(top.y() + box->height(), view->height());
+}
+
+TEST_F(PracticeExplanation, AWordWiderThanItsLineBreaksInsteadOfRunningOffTheEdge) {
+    const QString word = QStringLiteral("'incomprehensibilities'");
+    const QString explanation = QStringLiteral("The passage's word is %1, its longest.").arg(word);
+    PracticeWindow* window = explained(explanation);
+    ASSERT_NE(window, nullptr);
+    window->resize(layout::Px(layout::kMinResizeWidth), layout::Px(layout::kMinResizeHeight));
+    window->SetTextSize(practice::kTextSizes.back());
+    QLabel* label = why(*window, 1);
+    ASSERT_GT(QFontMetricsF(label->font()).horizontalAdvance(word), label->width());
+
+    EXPECT_LE(asLaidOut(*label, label->width())->idealWidth(), label->width());
+    EXPECT_LE(label->heightForWidth(label->width()), label->height())
+        << "and the frame makes room for its lines";
+    EXPECT_EQ(label->accessibleDescription(), explanation) << "read out whole";
+}
+
+TEST_F(PracticeExplanation, AnEndingWrittenWithItsHyphenIsNotSplitAtTheEndOfALine) {
+    PracticeWindow* window =
+        explained(QStringLiteral("The subject is singular, so -s. Verbs take -ing: '-self' too."));
+    ASSERT_NE(window, nullptr);
+    const QLabel& label = *why(*window, 1);
+    int lines = 0;
+    for (int width = 20; width <= 400; ++width) {
+        const std::unique_ptr<QTextDocument> shown = asLaidOut(label, width);
+        for (QTextBlock block = shown->begin(); block.isValid(); block = block.next()) {
+            const QTextLayout& layout = *block.layout();
+            lines += layout.lineCount();
+            for (int i = 0; i < layout.lineCount(); ++i) {
+                const QTextLine line = layout.lineAt(i);
+                const QString text = block.text().mid(line.textStart(), line.textLength()).trimmed();
+                EXPECT_FALSE(text.endsWith(QLatin1Char('-'))) << width << " px: " << text.toStdString();
+            }
+        }
+    }
+    EXPECT_GT(lines, 381) << "laid out at every width";
 }
 
 TEST_F(PracticeExplanation, AfterTheSecondAttemptAWrongAnswerIsExplainedUnderItsKey) {

@@ -14,12 +14,14 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPlainTextDocumentLayout>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace orbisk::gui {
 
@@ -133,7 +135,46 @@ int wrappedHeight(const AnswerBox& box, int width) {
     return static_cast<int>(std::ceil(document.size().height()));
 }
 
+// @p text as the explanation's label shows it at @p width pixels in @p font.
+// The label wraps between words, and after a hyphen: a word wider than the
+// line may break between any two of its letters (a zero-width space between
+// them), where the label would cut it off at its edge; an ending written with
+// its hyphen ("-s", "-ing") stays whole (a word joiner after the hyphen).
+QString shownExplanation(const QString& text, const QFont& font, int width) {
+    static const QRegularExpression ending(QStringLiteral("(^|[\\s'\"(\\x{2018}\\x{201C}])-(?=\\p{L})"));
+    QString joined = text;
+    joined.replace(ending, QStringLiteral("\\1-\u2060"));
+    const QFontMetricsF metrics(font);
+    QStringList words = joined.split(QLatin1Char(' '));
+    for (QString& word : words) {
+        if (metrics.horizontalAdvance(word) <= width) {
+            continue;
+        }
+        QString broken;
+        for (qsizetype i = 0; i < word.size(); ++i) {
+            broken += word[i];
+            const bool between =
+                i + 1 < word.size() && !word[i + 1].isLowSurrogate() && !word[i + 1].isMark();
+            if (between) {
+                broken += QChar(0x200B);
+            }
+        }
+        word = broken;
+    }
+    return words.join(QLatin1Char(' '));
+}
+
 } // namespace
+
+void AnswerFrame::fitExplanation(int width) const {
+    // The label is the frame's own: what it shows follows the width the frame
+    // is measured and laid out at.
+    m_explanation->setText(
+        m_why.isEmpty() ? QString()
+                        : QStringLiteral("<b>%1</b> %2")
+                              .arg(ToQString(practice::texts::kExplanationLead),
+                                   shownExplanation(m_why, m_explanation->font(), width).toHtmlEscaped()));
+}
 
 layout::AnswerFrameContent AnswerFrame::Content(bool sentence, double grow, double width) const {
     layout::AnswerFrameContent content;
@@ -160,9 +201,10 @@ layout::AnswerFrameContent AnswerFrame::Content(bool sentence, double grow, doub
             content.keyHeight = layout::Twips(m_key->heightForWidth(layout::ToPixels(boxes.keyBox).width));
         }
     }
-    if (!m_explanation->text().isEmpty()) {
+    if (!m_why.isEmpty()) {
         const int at =
             layout::ToPixels(layout::LayOutAnswerFrame(sentence, width, grow, content).explanation).width;
+        fitExplanation(at);
         content.explanationHeight = layout::Twips(m_explanation->heightForWidth(at));
     }
     return content;
@@ -178,6 +220,7 @@ bool AnswerFrame::OneLineBoxWidthChanges(double grow) const {
 void AnswerFrame::LayOut(bool sentence, double grow, double width,
                          const layout::AnswerFrameContent& content) {
     m_layout = layout::LayOutAnswerFrame(sentence, width, grow, content);
+    fitExplanation(layout::ToPixels(m_layout.explanation).width);
     Place(m_explanation, m_layout.explanation);
     Place(m_partLetter, m_layout.partLetter);
     Place(m_answer, m_layout.answerBox);
@@ -253,9 +296,9 @@ void AnswerFrame::FillAnswerFrame(const practice::SheetFrame& frame, bool oneAns
         (shown.isEmpty() ? m_answer->accessibleDescription() : shown.join(QStringLiteral(". "))));
     // Only a shown explanation is set at all: a hidden one is not read out either.
     const QString why = frame.explanationShown ? ToQString(frame.explanation) : QString();
-    m_explanation->setText(
-        why.isEmpty() ? QString()
-                      : QStringLiteral("<b>%1</b> %2").arg(ToQString(kExplanationLead), why.toHtmlEscaped()));
+    m_why = why;
+    fitExplanation(std::numeric_limits<int>::max()); // until the frame is laid out
+
     m_explanation->setAccessibleName(why.isEmpty() ? QString() : ToQString(kExplanationName) + suffix);
     m_explanation->setAccessibleDescription(why);
     m_explanation->setVisible(!why.isEmpty());

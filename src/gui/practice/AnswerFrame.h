@@ -55,6 +55,8 @@ protected:
 private:
     QLabel* verdictLabel(const QString& name);
     void showVerdict(QLabel* label, const std::string& verdict, bool shown, const QString& which);
+    /// Shows the explanation wrapped at @p width pixels.
+    void fitExplanation(int width) const;
 
     int m_number;
     layout::AnswerFrameLayout m_layout;
@@ -64,6 +66,7 @@ private:
     QLabel* m_secondVerdict = nullptr;
     QLabel* m_key = nullptr;
     QLabel* m_explanation;
+    QString m_why;          ///< the explanation shown, as written; empty while none shows
     bool m_carried = false; ///< second attempt: the first verdict stands by a carried-over answer
 };
 
