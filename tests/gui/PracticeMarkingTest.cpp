@@ -15,6 +15,8 @@
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
+#include <QLocale>
+#include <QScopeGuard>
 #include <QTest>
 #include <cmath>
 
@@ -288,6 +290,17 @@ INSTANTIATE_TEST_SUITE_P(PracticeWindow, HomeAfterMarking,
                                            HomeRow{"all_right", 30, "100", false},
                                            HomeRow{"none_right", 0, "0", true}),
                          [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(PracticeMarking, UnderADecimalCommaAScoreReadsWithACommaAndIsStoredWithAPoint) {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const auto back = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
+    MarkFirstAttempt(26);
+    EXPECT_EQ(results::ReadMarks(File(ResultsFile::Marks), 50).FSE[0], "86.7");
+    EXPECT_EQ(m_home->homePage()->firstScore(1)->text(), QStringLiteral("86,7")) << "as the report writes it";
+    PracticeWindow* window = OpenPaper(101);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->toolbar()->score()->text(), QStringLiteral("86,7"));
+}
 
 TEST_F(PracticeMarking, TheSecondAttemptCarriesRightAnswersOverAndShowsKeysOfThoseStillWrong) {
     MarkFirstAttempt(26);

@@ -192,12 +192,13 @@ std::optional<report::ReportFigures> HomeScreen::Report(std::string_view point) 
     return report::BuildReport(m_marks, *section, trendFile, point);
 }
 
-std::optional<std::vector<report::CardLine>> HomeScreen::ResultsCard(std::string_view title) const {
+std::optional<std::vector<report::CardLine>> HomeScreen::ResultsCard(std::string_view title,
+                                                                     std::string_view point) const {
     const config::SectionConfig* section = chosenSection();
     if (section == nullptr) {
         return std::nullopt;
     }
-    return report::ComposeResultsCard(title, m_marks, *section);
+    return report::ComposeResultsCard(title, m_marks, *section, point);
 }
 
 namespace {

@@ -152,8 +152,10 @@ public:
     /// trend file as it is now; none when no section is chosen.
     /// Its figures are written with @p point as their decimal point.
     std::optional<report::ReportFigures> Report(std::string_view point = ".") const;
-    /// The current section's results card titled @p title; none when no section is chosen.
-    std::optional<std::vector<report::CardLine>> ResultsCard(std::string_view title) const;
+    /// The current section's results card titled @p title, its scores written
+    /// with @p point as their decimal point; none when no section is chosen.
+    std::optional<std::vector<report::CardLine>> ResultsCard(std::string_view title,
+                                                             std::string_view point = ".") const;
 
     /// Rewrites every results file of every section from its template in
     /// @p templates (none given: no file can be rewritten), or none of them

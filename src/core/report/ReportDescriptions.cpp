@@ -1,5 +1,7 @@
 #include "core/report/ReportDescriptions.h"
 
+#include "core/text/TextForms.h"
+
 namespace orbisk::report {
 
 namespace {
@@ -34,7 +36,7 @@ std::string DescribeTrend(const std::vector<TrendPoint>& trend, std::string_view
     std::string text = trend.size() == 1 ? "Most recent first-attempt score: "
                                          : "Recent first-attempt scores, oldest first: ";
     for (std::size_t i = 0; i < trend.size(); ++i) {
-        text += (i == 0 ? "" : ", ") + WithDecimalPoint(trend[i].text, point) + "%";
+        text += (i == 0 ? "" : ", ") + text::ScoreAsShown(trend[i].text, point) + "%";
     }
     return text + ".";
 }

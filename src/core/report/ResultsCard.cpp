@@ -2,6 +2,7 @@
 
 #include "core/product/BankNumbers.h"
 #include "core/results/ResultsStore.h"
+#include "core/text/TextForms.h"
 
 namespace orbisk::report {
 
@@ -16,7 +17,7 @@ void addBlankLines(std::vector<CardLine>& card, int count) {
 } // namespace
 
 std::vector<CardLine> ComposeResultsCard(std::string_view title, const results::Marks& marks,
-                                         const config::SectionConfig& section) {
+                                         const config::SectionConfig& section, std::string_view point) {
     const std::string gap(kCardGap);
     std::vector<CardLine> card;
     addBlankLines(card, 2);
@@ -33,10 +34,10 @@ std::vector<CardLine> ComposeResultsCard(std::string_view title, const results::
         for (int p = 1; p <= bank::kPapersPerTopic; ++p) {
             const int slot = bank::FirstSlotOfTopic(t) + p - 1;
             card.push_back({gap, "Paper " + std::to_string(p), gap,
-                            std::string(results::SlotValue(marks.FSE, slot)) + "%",
+                            text::ScoreAsShown(results::SlotValue(marks.FSE, slot), point) + "%",
                             std::string(results::SlotValue(marks.LTM, slot)),
                             std::string(results::SlotValue(marks.CDD, slot)), gap,
-                            std::string(results::SlotValue(marks.SSE, slot)) + "%"});
+                            text::ScoreAsShown(results::SlotValue(marks.SSE, slot), point) + "%"});
         }
     }
     return card;

@@ -38,9 +38,10 @@ using CardLine = std::vector<std::string>;
 /// keep zones 3 and 7 free, so scores sit in zones 4 and 8, time in 5, date in 6.
 /// A paper not taken shows "%" alone in its score zones and nothing in time and
 /// date; every paper of every topic is listed. Stored texts are printed as
-/// they are; a value missing from @p marks prints as empty.
+/// they are, but for a score's decimal point: the learner's @p point, as
+/// every window shows it; a value missing from @p marks prints as empty.
 std::vector<CardLine> ComposeResultsCard(std::string_view title, const results::Marks& marks,
-                                         const config::SectionConfig& section);
+                                         const config::SectionConfig& section, std::string_view point = ".");
 
 /// The card's lines with their zones, items measured by @p measure.
 std::vector<std::vector<ZonedItem>> ZoneResultsCard(const std::vector<CardLine>& card,

@@ -41,15 +41,8 @@ std::string ScoreMean::Text(std::string_view point) const {
     // The mean in points is sum / (count * 10^6), which is the percentage
     // sum / (count * 10^8) x 100: the same exact half-to-even rounding the
     // marking uses for a paper's score.
-    return WithDecimalPoint(
+    return text::ScoreAsShown(
         text::FormatPercentage(m_sumMicros, static_cast<long long>(m_count) * 100 * kMicrosPerPoint), point);
-}
-
-std::string WithDecimalPoint(std::string number, std::string_view point) {
-    if (const std::size_t at = number.find('.'); at != std::string::npos) {
-        number.replace(at, 1, point);
-    }
-    return number;
 }
 
 std::strong_ordering ScoreMean::CompareMean(const ScoreMean& other) const {

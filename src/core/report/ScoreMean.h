@@ -54,7 +54,4 @@ private:
     int m_count = 0;
 };
 
-/// @p number (digits with at most one ".") written with @p point as its decimal point.
-std::string WithDecimalPoint(std::string number, std::string_view point);
-
 } // namespace orbisk::report

@@ -118,6 +118,14 @@ std::optional<double> ParseStoredScore(std::string_view text) {
     return static_cast<double>(*millionths) / 1'000'000.0;
 }
 
+std::string ScoreAsShown(std::string_view stored, std::string_view point) {
+    std::string shown(stored);
+    if (const std::size_t at = shown.find('.'); at != std::string::npos && ParseScoreMillionths(stored)) {
+        shown.replace(at, 1, point);
+    }
+    return shown;
+}
+
 std::optional<long long> ParseWholeNumber(std::string_view text) {
     text = TrimSpaces(text);
     if (text.empty()) {

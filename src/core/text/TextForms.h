@@ -31,6 +31,10 @@ std::optional<double> ParseStoredNumber(std::string_view text);
 std::optional<long long> ParseScoreMillionths(std::string_view text);
 /// The same score as a number of points.
 std::optional<double> ParseStoredScore(std::string_view text);
+/// A stored score as the learner reads it: written with @p point (the
+/// desktop's "." or ",") as its decimal point when it is a score as
+/// ParseScoreMillionths reads one; any other text as it is stored.
+std::string ScoreAsShown(std::string_view stored, std::string_view point);
 
 /// A whole number in decimal text (surrounding spaces allowed), or empty.
 std::optional<long long> ParseWholeNumber(std::string_view text);

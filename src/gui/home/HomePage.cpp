@@ -1,6 +1,7 @@
 #include "gui/home/HomePage.h"
 
 #include "core/home/HomeTexts.h"
+#include "core/text/TextForms.h"
 #include "gui/chrome/Fonts.h"
 #include "gui/chrome/HoverPoller.h"
 #include "gui/chrome/ImageButton.h"
@@ -153,11 +154,13 @@ void HomePage::ShowPapers(const QString& heading,
     // column; an attempt begun and not marked says so in place of its score
     // and its "%".
     const double percentLeft = m_layout.percent.left;
+    const std::string point = DecimalPoint();
     QList<QRect> percentRows;
     auto place = [&](QLabel* label, int paper, int attempt, const std::string& score,
                      const home::AttemptProgress& progress, const layout::Rect& rowRect,
                      const QRect& percentRow) {
-        const std::string shown = progress.inProgress() ? std::string(home::texts::kInProgress) : score;
+        const std::string asShown = text::ScoreAsShown(score, point);
+        const std::string shown = progress.inProgress() ? std::string(home::texts::kInProgress) : asShown;
         const QString text = ToQString(shown);
         const double width = layout::Twips(QFontMetrics(label->font()).horizontalAdvance(text) + 1);
         label->setText(text);
@@ -166,7 +169,7 @@ void HomePage::ShowPapers(const QString& heading,
                 ? ToQString(home::texts::AnsweredDescription(progress.answered, progress.answers))
                 : QString();
         label->setAccessibleName(
-            ToQString(home::texts::SpokenScore(paper, attempt, score, progress.inProgress())));
+            ToQString(home::texts::SpokenScore(paper, attempt, asShown, progress.inProgress())));
         label->setAccessibleDescription(answered);
         label->setToolTip(answered);
         const double left = progress.inProgress() ? layout::ProgressLeft(width, m_layout.percent)

@@ -306,7 +306,7 @@ void HomeWindow::PrintResultsCard() {
     if (!m_services.cardPrinter) {
         return;
     }
-    if (const auto card = m_home.ResultsCard(ToUtf8(windowTitle()))) {
+    if (const auto card = m_home.ResultsCard(ToUtf8(windowTitle()), DecimalPoint())) {
         m_services.cardPrinter->Print(this, *card);
     }
 }

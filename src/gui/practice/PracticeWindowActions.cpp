@@ -3,6 +3,7 @@
 // repaint of what changed. Marking and closing move the window's life on
 // through practice::Next, and only through it.
 #include "core/practice/PracticeTexts.h"
+#include "core/text/TextForms.h"
 #include "gui/app/Notifier.h"
 #include "gui/chrome/QtText.h"
 #include "gui/chrome/SkinnedFrame.h"
@@ -54,7 +55,8 @@ void PracticeWindow::showPage() {
 }
 
 void PracticeWindow::showState() {
-    m_toolbar->ShowScore(ToQString(m_paper.PScoring()), ToQString(m_paper.RightOutOf()));
+    m_toolbar->ShowScore(ToQString(text::ScoreAsShown(m_paper.PScoring(), DecimalPoint())),
+                         ToQString(m_paper.RightOutOf()));
     m_status->ShowReview(m_life == practice::WindowLife::Review, ToQString(m_paper.LTime()),
                          ToQString(m_paper.ETime()));
 }

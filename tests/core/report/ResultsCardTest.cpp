@@ -159,5 +159,14 @@ TEST(ResultsCard, MissingValuesPrintAsNotTaken) {
     EXPECT_EQ(card[12], (CardLine{" ", "Paper 1", " ", "%", "", "", " ", "%"}));
 }
 
+TEST(ResultsCard, ScoresTakeTheLearnersDecimalPoint) {
+    results::Marks marks;
+    marks.FSE = {"86.7"};
+    marks.SSE = {"99.5"};
+    marks.LTM = {"0:12:5"};
+    const auto card = ComposeResultsCard("T", marks, {2, "Practice", 1, 5, {}}, ",");
+    EXPECT_EQ(card[12], (CardLine{" ", "Paper 1", " ", "86,7%", "0:12:5", "", " ", "99,5%"}));
+}
+
 } // namespace
 } // namespace orbisk::report

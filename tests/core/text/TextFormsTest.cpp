@@ -100,5 +100,22 @@ INSTANTIATE_TEST_SUITE_P(TextForms, StoredScore,
                                            NumberCase{"1234567", std::nullopt},
                                            NumberCase{"0.0000001", std::nullopt}));
 
+struct ShownCase {
+    const char* stored;
+    const char* shown; // with a decimal comma
+};
+
+class ScoreShown : public ::testing::TestWithParam<ShownCase> {};
+
+// A score is stored with "."; the learner reads it with the desktop's point.
+TEST_P(ScoreShown, TakesTheLearnersDecimalPointOnlyWhenItIsAScore) {
+    EXPECT_EQ(ScoreAsShown(GetParam().stored, ","), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(TextForms, ScoreShown,
+                         ::testing::Values(ShownCase{"96.7", "96,7"}, ShownCase{"100", "100"},
+                                           ShownCase{"", ""}, ShownCase{"1.2.3", "1.2.3"},
+                                           ShownCase{"v1.2", "v1.2"}, ShownCase{"12.5 ", "12,5 "}));
+
 } // namespace
 } // namespace orbisk::text
