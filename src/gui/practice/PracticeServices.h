@@ -26,13 +26,14 @@ struct PracticeServices {
     Asker* asker = nullptr;
     PagePrinter* printer = nullptr;
     CursorSource cursor;
-    /// Now, on the monotonic clock the practice clock and the time taken count on.
+    /// Now, on the steady clock the practice clock and the time taken count on.
     std::function<practice::Instant()> now;
     /// Today's date as the learner's desktop writes it in short form.
     std::function<QString()> today;
 };
 
-/// The monotonic clock.
+/// The steady clock: it never goes back when the desktop's time is set, and it
+/// goes on while the computer sleeps.
 practice::Instant SteadyNow();
 /// Today's date in the system's short date format: the one place the program takes it.
 QString TodayShortDate();
