@@ -294,6 +294,46 @@ TEST_F(Startup, ResultsBesideAProgramThatMayNotWriteThereAreNamedNotHidden) {
     EXPECT_TRUE(m_notifier.messages[0].contains(PathText(m_folder / "per-user")));
 }
 
+struct ElsewhereCase {
+    const char* name;
+    bool installed; // the copy that finds the other folder's results
+};
+
+class ResultsElsewhere : public Startup, public ::testing::WithParamInterface<ElsewhereCase> {};
+
+// A copy installed over one that kept its results beside itself, or one run
+// from a folder of its own after an installed copy: it starts a set afresh.
+TEST_P(ResultsElsewhere, AreNamedByTheStartThatBeginsAFreshSetAndNotAgain) {
+    const fs::path program = m_folder / "bin";
+    const fs::path perUser = m_folder / "per-user";
+    fs::create_directories(program);
+    StartupEnvironment before = Environment(program);
+    before.perUserFolder = perUser;
+    before.installed = !GetParam().installed;
+    ASSERT_TRUE(StartUp(before).home);
+    ASSERT_TRUE(m_notifier.messages.empty());
+
+    StartupEnvironment now = before;
+    now.installed = GetParam().installed;
+    const fs::path kept = GetParam().installed ? program : perUser;
+    const fs::path fresh = GetParam().installed ? perUser : program;
+    const std::string marks = ReadBytes(kept / "marks2TST.txt");
+    ASSERT_TRUE(StartUp(now).home);
+    ASSERT_EQ(m_notifier.messages.size(), 1);
+    EXPECT_TRUE(
+        m_notifier.messages[0].contains(QStringLiteral("keeps your results in %1").arg(PathText(fresh))));
+    EXPECT_TRUE(
+        m_notifier.messages[0].contains(QStringLiteral("Results kept before are in %1").arg(PathText(kept))));
+    EXPECT_EQ(ReadBytes(kept / "marks2TST.txt"), marks);
+    ASSERT_TRUE(StartUp(now).home);
+    EXPECT_EQ(m_notifier.messages.size(), 1) << "once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Startup, ResultsElsewhere,
+                         ::testing::Values(ElsewhereCase{"installed_over_a_copy_in_its_folder", true},
+                                           ElsewhereCase{"run_from_a_folder_after_an_installed_copy", false}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
 TEST_F(Startup, TheSystemEndingTheProgramStoresTheAnswersOnShowFirst) {
     Started started = Start();
     ASSERT_TRUE(started.endRequests && started.endRequests->holds());

@@ -23,6 +23,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
+#include <algorithm>
 
 namespace orbisk::gui {
 
@@ -95,25 +96,60 @@ void tellAboutResults(const config::ProductConfig& config, const results::Ensure
     }
 }
 
-// Results the learner keeps beside the program, which this start could not
-// use because it may not write there: without a word, every score would seem gone.
-void tellAboutPassedOver(const files::FolderChoice& choice, const std::filesystem::path& programFolder,
-                         const config::ProductConfig& config, QStringList& lines, QStringList& details) {
-    if (choice.passedOver.empty()) {
-        return;
-    }
+// Whether @p folder holds a results file of the learner's (a marks file of
+// one of the product's sections).
+bool holdsResults(const std::filesystem::path& folder, const config::ProductConfig& config) {
     std::error_code ec;
     for (int section = 1; section <= bank::kMaxSections; ++section) {
         if (config.Section(section).exists() &&
             std::filesystem::exists(
-                results::FilePath(programFolder, results::ResultsFile::Marks, section, config.code), ec)) {
-            lines << QStringLiteral("Orbisk may not write in %1, where your results are, so it keeps them in "
-                                    "%2 this time. The results in %1 are not shown until that folder can be "
-                                    "written again.")
-                         .arg(PathText(programFolder), PathText(choice.folder));
-            details << ToQString(choice.passedOver);
-            return;
+                results::FilePath(folder, results::ResultsFile::Marks, section, config.code), ec)) {
+            return true;
         }
+    }
+    return false;
+}
+
+// Results the learner keeps beside the program, which this start could not
+// use because it may not write there: without a word, every score would seem gone.
+void tellAboutPassedOver(const files::FolderChoice& choice, const std::filesystem::path& programFolder,
+                         const config::ProductConfig& config, QStringList& lines, QStringList& details) {
+    if (!choice.passedOver.empty() && holdsResults(programFolder, config)) {
+        lines << QStringLiteral("Orbisk may not write in %1, where your results are, so it keeps them in "
+                                "%2 this time. The results in %1 are not shown until that folder can be "
+                                "written again.")
+                     .arg(PathText(programFolder), PathText(choice.folder));
+        details << ToQString(choice.passedOver);
+    }
+}
+
+// Results kept in the other folder a copy may use (beside the program, or the
+// per-user folder) when this start began its own set afresh: a copy installed
+// over one that kept its results beside itself, or run from a folder of its own
+// after an installed copy, would otherwise seem to have lost every score. Told
+// at the start that makes the new set, not again.
+void tellAboutResultsElsewhere(const files::FolderChoice& choice, const StartupEnvironment& environment,
+                               const config::ProductConfig& config, const results::EnsureReport& report,
+                               QStringList& lines) {
+    const std::filesystem::path& other =
+        choice.folder == environment.programFolder ? environment.perUserFolder : environment.programFolder;
+    if (!choice.passedOver.empty() || other.empty() || other == choice.folder) {
+        return;
+    }
+    for (int section = 1; section <= bank::kMaxSections; ++section) {
+        const std::filesystem::path marks =
+            results::FilePath(choice.folder, results::ResultsFile::Marks, section, config.code);
+        if (config.Section(section).exists() &&
+            std::find(report.created.begin(), report.created.end(), marks) == report.created.end()) {
+            return; // this folder held results already
+        }
+    }
+    if (holdsResults(other, config)) {
+        lines << QStringLiteral("This copy of Orbisk keeps your results in %1, where there were none yet, so "
+                                "it starts with no scores. Results kept before are in %2 and were not "
+                                "changed. To go on with them, close the program and copy the results files "
+                                "from %2 into %1.")
+                     .arg(PathText(choice.folder), PathText(other));
     }
 }
 
@@ -257,6 +293,7 @@ Started StartUp(const StartupEnvironment& environment) {
     });
     QStringList lines, details;
     tellAboutPassedOver(choice, environment.programFolder, *files.config, lines, details);
+    tellAboutResultsElsewhere(choice, environment, *files.config, files.results, lines);
     tellAboutMarking(files.marking, lines, details);
     tellAboutResults(*files.config, files.results, lines, details);
     if (!lines.isEmpty()) {
