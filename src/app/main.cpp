@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QScopeGuard>
 #include <QStandardPaths>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 
@@ -90,8 +91,15 @@ int main(int argc, char* argv[]) {
             QCoreApplication::applicationDirPath().toStdString());
         orbisk::gui::StartupEnvironment environment;
         environment.programFolder = program;
-        environment.perUserFolder =
-            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
+        // From the environment's own bytes too, for the same reason.
+        environment.perUserFolder = orbisk::files::PerUserDataFolder(
+            std::getenv("XDG_DATA_HOME"), std::getenv("HOME"), &orbisk::files::AccountHomeFolder,
+            QCoreApplication::organizationName().toStdString(),
+            QCoreApplication::applicationName().toStdString());
+        if (environment.perUserFolder.empty()) {
+            environment.perUserFolder =
+                QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
+        }
         environment.installed = orbisk::files::IsInstalledLayout(program);
         environment.resources = &pack;
         environment.printingModule = orbisk::app::EmbeddedPrintingModule();

@@ -4,11 +4,14 @@
 #include "core/text/TextForms.h"
 
 #include <system_error>
+#include <vector>
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <dirent.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #define ORBISK_POSIX_FILES 1
 #endif
 
@@ -127,6 +130,38 @@ std::optional<std::filesystem::path> RunningProgramFolder() {
     }
 #endif
     return std::nullopt;
+}
+
+std::filesystem::path PerUserDataFolder(const char* dataHome, const char* home,
+                                        const std::function<std::filesystem::path()>& accountHome,
+                                        std::string_view organisation, std::string_view application) {
+    const auto absolute = [](const char* value) {
+        return value != nullptr && std::filesystem::path(value).is_absolute();
+    };
+    std::filesystem::path data;
+    if (absolute(dataHome)) {
+        data = dataHome;
+    } else if (absolute(home)) {
+        data = std::filesystem::path(home) / ".local" / "share";
+    } else if (const std::filesystem::path account = accountHome(); account.is_absolute()) {
+        data = account / ".local" / "share";
+    } else {
+        return {};
+    }
+    return data / organisation / application;
+}
+
+std::filesystem::path AccountHomeFolder() {
+#ifdef ORBISK_POSIX_FILES
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr &&
+        found->pw_dir != nullptr) {
+        return found->pw_dir;
+    }
+#endif
+    return {};
 }
 
 bool IsInstalledLayout(const std::filesystem::path& programFolder) {

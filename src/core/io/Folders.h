@@ -83,6 +83,21 @@ FolderChoice ChooseApplicationFolder(const std::filesystem::path& programFolder,
 /// say (then ask the toolkit).
 std::optional<std::filesystem::path> RunningProgramFolder();
 
+/// The program's per-user data folder, named by the desktop's rules from the
+/// bytes the environment holds (a name that is not UTF-8 included):
+/// @p dataHome ($XDG_DATA_HOME) when it is an absolute path, else
+/// <home>/.local/share, with @p home ($HOME) when it is absolute, else what
+/// @p accountHome says (the account's home folder, asked only then); then @p organisation /
+/// @p application under it. A relative path in either variable is not used,
+/// as the rules say. Empty when there is no home folder to go by.
+std::filesystem::path PerUserDataFolder(const char* dataHome, const char* home,
+                                        const std::function<std::filesystem::path()>& accountHome,
+                                        std::string_view organisation, std::string_view application);
+
+/// The home folder of the account the program runs as, from the system's
+/// account database; empty where it says none.
+std::filesystem::path AccountHomeFolder();
+
 /// True when the program runs from an installed layout: its folder is a
 /// prefix's bin/ folder beside share/applications/orbisk-practice.desktop.
 bool IsInstalledLayout(const std::filesystem::path& programFolder);

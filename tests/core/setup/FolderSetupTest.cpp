@@ -220,5 +220,43 @@ TEST(ApplicationFolder, AnInstalledLayoutIsABinFolderBesideItsDesktopEntry) {
     EXPECT_FALSE(files::IsInstalledLayout(prefix.path())) << "a portable copy beside a share folder";
 }
 
+struct PerUserCase {
+    const char* name;
+    const char* dataHome; // null: not set
+    const char* home;
+    const char* accountHome;
+    const char* folder; // empty: none
+};
+
+class PerUserFolder : public ::testing::TestWithParam<PerUserCase> {};
+
+TEST_P(PerUserFolder, FollowsTheDesktopsRulesByteForByte) {
+    const PerUserCase& c = GetParam();
+    const auto account = [&c] { return std::filesystem::path(c.accountHome); };
+    EXPECT_EQ(files::PerUserDataFolder(c.dataHome, c.home, account, "Orbisk", "orbisk-practice").string(),
+              std::string(c.folder));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ApplicationFolder, PerUserFolder,
+    ::testing::Values(PerUserCase{"data_home_first", "/data", "/home/ann", "/home/acct",
+                                  "/data/Orbisk/orbisk-practice"},
+                      PerUserCase{"home_when_no_data_home", nullptr, "/home/ann", "/home/acct",
+                                  "/home/ann/.local/share/Orbisk/orbisk-practice"},
+                      PerUserCase{"relative_data_home_not_used", "data", "/home/ann", "/home/acct",
+                                  "/home/ann/.local/share/Orbisk/orbisk-practice"},
+                      PerUserCase{"home_not_utf8_kept", nullptr,
+                                  "/home/l\xE9"
+                                  "a",
+                                  "/home/acct",
+                                  "/home/l\xE9"
+                                  "a/.local/share/Orbisk/orbisk-practice"},
+                      PerUserCase{"no_home_the_accounts", nullptr, nullptr, "/home/acct",
+                                  "/home/acct/.local/share/Orbisk/orbisk-practice"},
+                      PerUserCase{"relative_home_the_accounts", "", "ann", "/home/acct",
+                                  "/home/acct/.local/share/Orbisk/orbisk-practice"},
+                      PerUserCase{"no_home_at_all", nullptr, nullptr, "", ""}),
+    [](const auto& test) { return std::string(test.param.name); });
+
 } // namespace
 } // namespace orbisk::setup
