@@ -17,7 +17,8 @@ namespace {
 constexpr int kGroupReach = bank::kMaxAnswersPerQuestion;
 
 std::string comparable(std::string_view text) {
-    const std::string_view trimmed = text::TrimSpaces(text);
+    const std::string plain = text::NoBreakSpacesAsSpaces(text);
+    const std::string_view trimmed = text::TrimSpaces(plain);
     std::string lowered;
     lowered.reserve(trimmed.size());
     for (const char c : trimmed) {
@@ -101,7 +102,9 @@ bool IsValidNumber(std::string_view answer) {
     return ParseDecimalNumber(answer).has_value();
 }
 
-std::string MarkAnswer(std::string_view answer, std::string_view key, std::string_view kind) {
+std::string MarkAnswer(std::string_view typed, std::string_view key, std::string_view kind) {
+    // A no-break space is a space to the learner who typed it.
+    const std::string answer = text::NoBreakSpacesAsSpaces(typed);
     if (kinds::ComparedAsText(kind)) {
         return std::string(comparable(answer) == comparable(key) ? kRight : kWrong);
     }

@@ -118,6 +118,23 @@ std::optional<double> ParseStoredScore(std::string_view text) {
     return static_cast<double>(*millionths) / 1'000'000.0;
 }
 
+std::string NoBreakSpacesAsSpaces(std::string_view text) {
+    std::string plain;
+    plain.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text.substr(i, 2) == "\xC2\xA0") {
+            plain += ' ';
+            i += 1;
+        } else if (text.substr(i, 3) == "\xE2\x80\xAF") {
+            plain += ' ';
+            i += 2;
+        } else {
+            plain += text[i];
+        }
+    }
+    return plain;
+}
+
 std::string ScoreAsShown(std::string_view stored, std::string_view point) {
     std::string shown(stored);
     if (const std::size_t at = shown.find('.'); at != std::string::npos && ParseScoreMillionths(stored)) {

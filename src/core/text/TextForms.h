@@ -47,4 +47,8 @@ constexpr char LowerAscii(char c) {
 /// @p text without leading and trailing spaces.
 std::string_view TrimSpaces(std::string_view text);
 
+/// @p text with each no-break space (U+00A0, and the narrow U+202F) a plain
+/// space: a keyboard types them for a space, and a box draws them alike.
+std::string NoBreakSpacesAsSpaces(std::string_view text);
+
 } // namespace orbisk::text

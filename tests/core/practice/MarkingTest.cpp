@@ -34,6 +34,16 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"word_shouted_with_space", "T", "grew", "GREW ", "Y"},
         AnswerCase{"word_misspelt", "T", "grew", "grow", "N"},
         AnswerCase{"word_inner_space_matters", "T", "ice cream", "ice  cream", "N"},
+        // A no-break space (AltGr+Space on some keyboards) is a space to the learner.
+        AnswerCase{"word_no_break_space_after", "T", "was", "was\xC2\xA0", "Y"},
+        AnswerCase{"word_no_break_space_inside", "T", "ice cream",
+                   "ice\xC2\xA0"
+                   "cream",
+                   "Y"},
+        AnswerCase{"spacing_narrow_no_break_space", "R", "ab cd",
+                   "ab\xE2\x80\xAF"
+                   "cd",
+                   "Y"},
         AnswerCase{"sentence_in_capitals", "L", kSentence, "JANE CUT THE WATERMELON WITH A KNIFE.", "Y"},
         AnswerCase{"sentence_without_full_stop", "L", kSentence, "Jane cut the watermelon with a knife", "N"},
         AnswerCase{"number_with_decimals", "N", "12", "12.0", "Y"},
@@ -92,6 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
         GroupCase{"empty_second", kColours, {"red", "", "green"}, {"Y", "N", "Y"}},
         GroupCase{"any_case_and_spaces", kColours, {" RED", "Blue ", "gReEn"}, {"Y", "Y", "Y"}},
         GroupCase{"none_answered", kColours, {"", "", ""}, {"N", "N", "N"}},
+        GroupCase{"no_break_space_after", kColours, {"red\xC2\xA0", "blue", "green"}, {"Y", "Y", "Y"}},
         GroupCase{"wrong_first_leaves_all_for_the_rest", kColours, {"pink", "green", "red"}, {"N", "Y", "Y"}},
         GroupCase{"single_slot_group", {";Mars;Venus"}, {"venus"}, {"Y"}},
         GroupCase{"empty_alternative_never_matches", {";red;;blue", " "}, {"", ""}, {"N", "N"}},
