@@ -14,6 +14,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <algorithm>
 #include <memory>
 
 namespace orbisk::gui {
@@ -45,6 +46,19 @@ protected:
             window->sheet()->frame(1)->FillAnswerFrame(frame, false, QStringLiteral("Question 1"));
         }
         return window;
+    }
+
+    /// The lines of @p shown, each without the spaces at its ends.
+    static QStringList linesOf(const QTextDocument& shown) {
+        QStringList lines;
+        for (QTextBlock block = shown.begin(); block.isValid(); block = block.next()) {
+            const QTextLayout& layout = *block.layout();
+            for (int i = 0; i < layout.lineCount(); ++i) {
+                const QTextLine line = layout.lineAt(i);
+                lines << block.text().mid(line.textStart(), line.textLength()).trimmed();
+            }
+        }
+        return lines;
     }
 
     /// @p label's text laid out as the label lays it out at @p width: wrapped between words.
@@ -143,7 +157,13 @@ TEST_F(PracticeExplanation, AWordWiderThanItsLineBreaksInsteadOfRunningOffTheEdg
     QLabel* label = why(*window, 1);
     ASSERT_GT(QFontMetricsF(label->font()).horizontalAdvance(word), label->width());
 
-    EXPECT_LE(asLaidOut(*label, label->width())->idealWidth(), label->width());
+    const std::unique_ptr<QTextDocument> shown = asLaidOut(*label, label->width());
+    EXPECT_LE(shown->idealWidth(), label->width());
+    const QStringList lines = linesOf(*shown);
+    const auto start = std::find_if(lines.begin(), lines.end(),
+                                    [](const QString& line) { return line.contains(QStringLiteral("'in")); });
+    ASSERT_NE(start, lines.end());
+    EXPECT_TRUE(start->startsWith(QStringLiteral("'in"))) << "on a line of its own: " << start->toStdString();
     EXPECT_LE(label->heightForWidth(label->width()), label->height())
         << "and the frame makes room for its lines";
     EXPECT_EQ(label->accessibleDescription(), explanation) << "read out whole";
@@ -156,15 +176,9 @@ TEST_F(PracticeExplanation, AnEndingWrittenWithItsHyphenIsNotSplitAtTheEndOfALin
     const QLabel& label = *why(*window, 1);
     int lines = 0;
     for (int width = 20; width <= 400; ++width) {
-        const std::unique_ptr<QTextDocument> shown = asLaidOut(label, width);
-        for (QTextBlock block = shown->begin(); block.isValid(); block = block.next()) {
-            const QTextLayout& layout = *block.layout();
-            lines += layout.lineCount();
-            for (int i = 0; i < layout.lineCount(); ++i) {
-                const QTextLine line = layout.lineAt(i);
-                const QString text = block.text().mid(line.textStart(), line.textLength()).trimmed();
-                EXPECT_FALSE(text.endsWith(QLatin1Char('-'))) << width << " px: " << text.toStdString();
-            }
+        for (const QString& line : linesOf(*asLaidOut(label, width))) {
+            ++lines;
+            EXPECT_FALSE(line.endsWith(QLatin1Char('-'))) << width << " px: " << line.toStdString();
         }
     }
     EXPECT_GT(lines, 381) << "laid out at every width";

@@ -135,11 +135,45 @@ int wrappedHeight(const AnswerBox& box, int width) {
     return static_cast<int>(std::ceil(document.size().height()));
 }
 
+// Whether @p c opens what follows it: a quote or a bracket before a word.
+bool opens(QChar c) {
+    return c == u'\'' || c == u'"' || c == u'(' || c == u'[' || c == QChar(0x2018) || c == QChar(0x201C);
+}
+
+// @p word, wider than @p width pixels, in pieces as wide as the line can take,
+// a zero-width space between them: the label may break it there, and its first
+// piece, too wide to follow other words, starts a line of its own. A piece does
+// not end on an opening quote nor the next begin with punctuation.
+QString inPieces(const QString& word, const QFontMetricsF& metrics, int width) {
+    QStringList pieces{QString()};
+    for (qsizetype i = 0; i < word.size();) {
+        // A letter with what belongs to it: the low half of a pair, accents.
+        qsizetype end = i + 1;
+        while (end < word.size() && (word[end].isLowSurrogate() || word[end].isMark())) {
+            ++end;
+        }
+        const QString letter = word.mid(i, end - i);
+        QString& piece = pieces.last();
+        if (!piece.isEmpty() && metrics.horizontalAdvance(piece + letter) > width) {
+            QString next;
+            const bool single = !piece.back().isLowSurrogate() && !piece.back().isMark();
+            if (piece.size() > 1 && single && (opens(piece.back()) || !letter.front().isLetterOrNumber())) {
+                next = piece.back();
+                piece.chop(1);
+            }
+            pieces << next;
+        }
+        pieces.last() += letter;
+        i = end;
+    }
+    return pieces.join(QChar(0x200B));
+}
+
 // @p text as the explanation's label shows it at @p width pixels in @p font.
 // The label wraps between words, and after a hyphen: a word wider than the
-// line may break between any two of its letters (a zero-width space between
-// them), where the label would cut it off at its edge; an ending written with
-// its hyphen ("-s", "-ing") stays whole (a word joiner after the hyphen).
+// line is put in pieces it may break between (inPieces), where the label
+// would cut it off at its edge; an ending written with its hyphen ("-s",
+// "-ing") stays whole (a word joiner after the hyphen).
 QString shownExplanation(const QString& text, const QFont& font, int width) {
     static const QRegularExpression ending(QStringLiteral("(^|[\\s'\"(\\x{2018}\\x{201C}])-(?=\\p{L})"));
     QString joined = text;
@@ -147,19 +181,9 @@ QString shownExplanation(const QString& text, const QFont& font, int width) {
     const QFontMetricsF metrics(font);
     QStringList words = joined.split(QLatin1Char(' '));
     for (QString& word : words) {
-        if (metrics.horizontalAdvance(word) <= width) {
-            continue;
+        if (metrics.horizontalAdvance(word) > width) {
+            word = inPieces(word, metrics, width);
         }
-        QString broken;
-        for (qsizetype i = 0; i < word.size(); ++i) {
-            broken += word[i];
-            const bool between =
-                i + 1 < word.size() && !word[i + 1].isLowSurrogate() && !word[i + 1].isMark();
-            if (between) {
-                broken += QChar(0x200B);
-            }
-        }
-        word = broken;
     }
     return words.join(QLatin1Char(' '));
 }
