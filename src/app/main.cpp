@@ -8,8 +8,10 @@
 #include "gui/home/HomeWindow.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QScopeGuard>
 #include <QStandardPaths>
+#include <QTimer>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
@@ -113,6 +115,10 @@ int main(int argc, char* argv[]) {
         }
         started.home->show();
         started.home->activateWindow(); // the keys go to it, with or without a window manager
+        // The windows' own icon, for task bars and window lists that show it;
+        // given once the home window is up, so that no start waits for it.
+        QTimer::singleShot(0,
+                           [] { QApplication::setWindowIcon(QIcon(QStringLiteral(":/orbisk/icon.png"))); });
         return QApplication::exec();
     } catch (const orbisk::PackError& error) {
         notifier.Warn(nullptr, kTitle,
