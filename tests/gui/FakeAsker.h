@@ -4,6 +4,8 @@
 
 #include <QStringList>
 #include <deque>
+#include <functional>
+#include <utility>
 
 namespace orbisk::testing {
 
@@ -15,6 +17,9 @@ public:
         asked << QStringLiteral("%1: %2 (%3)").arg(title, message).arg(buttons);
         owners.push_back(owner);
         focuses.push_back(focus);
+        if (whileAsking) {
+            std::exchange(whileAsking, {})(); // once, as events reach the program while a box waits
+        }
         if (answers.empty()) {
             return std::nullopt;
         }
@@ -27,6 +32,7 @@ public:
     QStringList asked;                       ///< "title: message (buttons)"
     std::vector<QWidget*> owners;
     std::vector<gui::FirstFocus> focuses; ///< the button each box opened with the keyboard on
+    std::function<void()> whileAsking;    ///< runs inside the next box, before it is answered
 };
 
 } // namespace orbisk::testing

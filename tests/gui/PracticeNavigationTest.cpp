@@ -311,6 +311,30 @@ TEST_F(PracticeNavigation, TheWindowSystemsCloseAsksLikeTheTitleBar) {
     EXPECT_TRUE(window->isVisible());
 }
 
+// The window system's close can reach the program while one of its boxes
+// waits (Alt+F4 pressed as Save was clicked): a second box over the first, and
+// a Yes in it, closed the window under the first box.
+TEST_F(PracticeNavigation, TheWindowSystemsCloseWhileABoxIsOpenAsksOnceThatBoxHasGone) {
+    QPointer<PracticeWindow> window = OpenPaper(101);
+    ASSERT_NE(window, nullptr);
+    int boxesMeanwhile = 0;
+    m_asker.whileAsking = [&] {
+        QCloseEvent close;
+        QSpontaneKeyEvent::setSpontaneous(&close);
+        QApplication::instance()->notify(window, &close);
+        QCoreApplication::processEvents();
+        boxesMeanwhile = static_cast<int>(m_asker.asked.size());
+    };
+    m_asker.answers = {true, false};
+    window->SavePaper();
+    EXPECT_EQ(boxesMeanwhile, 1) << "no box over the open one";
+    EXPECT_TRUE(orbisk::testing::EventuallyTrue([&] { return m_asker.asked.size() == 2; }));
+    EXPECT_EQ(m_asker.asked,
+              orbisk::testing::Texts({"Orbisk: Paper saved (1)", "Close Practice: Confirm? (2)"}));
+    ASSERT_FALSE(window.isNull());
+    EXPECT_TRUE(window->isVisible()) << "answered No";
+}
+
 TEST_F(PracticeNavigation, OneWindowAtATimeAndEachPaperOpensAFreshOneAtQuestion1) {
     QPointer<PracticeWindow> first = OpenPaper(101);
     ASSERT_NE(first, nullptr);

@@ -13,12 +13,19 @@ PopUpAsker::PopUpAsker(SkinPictures& pictures, CursorSource cursor)
 std::optional<bool> PopUpAsker::Ask(QWidget* owner, const QString& title, const QString& message, int buttons,
                                     FirstFocus focus) {
     // Every use loads a new box, so each starts from its first state.
+    // The box is its owner's child: should the owner go while the box waits,
+    // the box goes with it, and the question has no answer.
     QPointer<QWidget> asking = owner;
-    PopUpBox box(m_pictures, m_cursor, owner);
-    box.CallPop(title, message, buttons, owner, focus);
-    box.exec();
+    const QPointer<PopUpBox> box = new PopUpBox(m_pictures, m_cursor, owner);
+    box->CallPop(title, message, buttons, owner, focus);
+    box->exec();
+    if (!box) {
+        return std::nullopt;
+    }
+    const std::optional<bool> answer = box->answer();
+    delete box.data();
     ReturnKeysTo(asking);
-    return box.answer();
+    return answer;
 }
 
 } // namespace orbisk::gui

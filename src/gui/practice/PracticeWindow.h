@@ -5,6 +5,7 @@
 #include "core/practice/TextSize.h"
 #include "core/practice/Toolbar.h"
 #include "core/practice/WindowLife.h"
+#include "gui/popup/Asker.h"
 #include "gui/practice/PracticeServices.h"
 
 #include <QLabel>
@@ -149,6 +150,12 @@ private:
     /// @returns true when the window is now Closed.
     bool leave(CloseRoute route);
     std::vector<std::string> sheetTexts() const;
+    /// Asks the learner in the program's box over this window (AskLearner).
+    bool ask(const QString& title, const QString& message, int buttons, FirstFocus focus = FirstFocus::First);
+    /// Marks a box of this window open for as long as it lives: a close the
+    /// window system asks for meanwhile waits for the last box to go, so that
+    /// no box opens over another and the window never goes under one.
+    class BoxOpen;
     void tellNotWritten(const practice::FileFailure& failure, std::string_view what);
     void tellMoveNotSaved(const std::optional<practice::FileFailure>& failure);
 
@@ -172,6 +179,8 @@ private:
     /// not say it again until the answers are stored once more.
     bool m_toldMovesNotSaved = false;
     int m_textSize = practice::kDefaultTextSize;
+    int m_boxesOpen = 0;       ///< boxes of this window now open (BoxOpen)
+    bool m_closeWaits = false; ///< the window system asked to close while one was
 };
 
 } // namespace orbisk::gui

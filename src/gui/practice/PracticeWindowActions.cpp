@@ -27,7 +27,29 @@ std::vector<std::string> PracticeWindow::sheetTexts() const {
     return m_sheet->Texts();
 }
 
+class PracticeWindow::BoxOpen {
+public:
+    explicit BoxOpen(PracticeWindow& window) : m_window(window) { ++m_window.m_boxesOpen; }
+    ~BoxOpen() {
+        if (--m_window.m_boxesOpen == 0 && m_window.m_closeWaits) {
+            m_window.m_closeWaits = false;
+            QTimer::singleShot(0, &m_window, &PracticeWindow::ClosePaper);
+        }
+    }
+    BoxOpen(const BoxOpen&) = delete;
+    BoxOpen& operator=(const BoxOpen&) = delete;
+
+private:
+    PracticeWindow& m_window;
+};
+
+bool PracticeWindow::ask(const QString& title, const QString& message, int buttons, FirstFocus focus) {
+    const BoxOpen open(*this);
+    return AskLearner(m_services.asker, this, title, message, buttons, focus);
+}
+
 void PracticeWindow::tellNotWritten(const practice::FileFailure& failure, std::string_view what) {
+    const BoxOpen open(*this);
     m_services.notifier->Warn(this, windowTitle(), ToQString(what).arg(PathText(failure.path)),
                               ToQString(failure.problem));
 }
@@ -113,8 +135,7 @@ void PracticeWindow::SavePaper() {
         tellNotWritten(*failure, practice::texts::kAnswersNotSaved);
         return;
     }
-    AskLearner(m_services.asker, this, ToQString(practice::texts::kSavedTitle),
-               ToQString(practice::texts::kSavedMessage), 1);
+    ask(ToQString(practice::texts::kSavedTitle), ToQString(practice::texts::kSavedMessage), 1);
 }
 
 void PracticeWindow::PrintQuestion() {
@@ -126,8 +147,11 @@ void PracticeWindow::ClosePaper() {
     if (!practice::Takes(m_life, LifeEvent::CloseStored)) {
         return; // the marking plays, or the window has gone
     }
-    if (!AskLearner(m_services.asker, this, ToQString(practice::texts::kCloseTitle),
-                    ToQString(practice::texts::kCloseQuestion), 2)) {
+    if (m_boxesOpen > 0) {
+        m_closeWaits = true; // asked once the box that is open has gone
+        return;
+    }
+    if (!ask(ToQString(practice::texts::kCloseTitle), ToQString(practice::texts::kCloseQuestion), 2)) {
         return;
     }
     if (leave(CloseRoute::Learner)) {
@@ -172,10 +196,9 @@ bool PracticeWindow::leave(CloseRoute route) {
             event = LifeEvent::CloseNotStored;
         } else {
             tellNotWritten(*failure, practice::texts::kLatestAnswersNotSaved);
-            const bool anyway =
-                route == CloseRoute::Forced ||
-                AskLearner(m_services.asker, this, ToQString(practice::texts::kCloseTitle),
-                           ToQString(practice::texts::kCloseAnywayQuestion), 2, FirstFocus::Second);
+            const bool anyway = route == CloseRoute::Forced ||
+                                ask(ToQString(practice::texts::kCloseTitle),
+                                    ToQString(practice::texts::kCloseAnywayQuestion), 2, FirstFocus::Second);
             event = anyway ? LifeEvent::ForcedCloseNotStored : LifeEvent::CloseNotStored;
         }
     }
@@ -207,9 +230,8 @@ void PracticeWindow::MarkPaper() {
     case practice::MarkingStart::Next::Confirm:
         break;
     }
-    if (!AskLearner(m_services.asker, this, ToQString(practice::texts::kMarkingTitle),
-                    ToQString(start.question), 2,
-                    start.offerNoFirst ? FirstFocus::Second : FirstFocus::First) ||
+    if (!ask(ToQString(practice::texts::kMarkingTitle), ToQString(start.question), 2,
+             start.offerNoFirst ? FirstFocus::Second : FirstFocus::First) ||
         !enter(LifeEvent::MarkConfirmed)) {
         return;
     }
