@@ -317,6 +317,9 @@ TEST_P(ResultsElsewhere, AreNamedByTheStartThatBeginsAFreshSetAndNotAgain) {
     now.installed = GetParam().installed;
     const fs::path kept = GetParam().installed ? program : perUser;
     const fs::path fresh = GetParam().installed ? perUser : program;
+    results::Marks scored = results::ReadMarks(kept / "marks2TST.txt", 50);
+    scored.FSE[0] = "86.7";
+    results::WriteMarks(kept / "marks2TST.txt", scored, 50);
     const std::string marks = ReadBytes(kept / "marks2TST.txt");
     ASSERT_TRUE(StartUp(now).home);
     ASSERT_EQ(m_notifier.messages.size(), 1);
@@ -327,6 +330,18 @@ TEST_P(ResultsElsewhere, AreNamedByTheStartThatBeginsAFreshSetAndNotAgain) {
     EXPECT_EQ(ReadBytes(kept / "marks2TST.txt"), marks);
     ASSERT_TRUE(StartUp(now).home);
     EXPECT_EQ(m_notifier.messages.size(), 1) << "once";
+}
+
+TEST_F(Startup, ResultsFilesElsewhereWithoutAScoreAreNotToldOf) {
+    StartupEnvironment installed = Environment(m_folder / "bin");
+    installed.perUserFolder = m_folder / "per-user";
+    installed.installed = true;
+    fs::create_directories(m_folder / "bin");
+    ASSERT_TRUE(StartUp(installed).home);
+    StartupEnvironment plain = installed;
+    plain.installed = false;
+    ASSERT_TRUE(StartUp(plain).home);
+    EXPECT_TRUE(m_notifier.messages.empty()) << m_notifier.messages.join(QLatin1Char('\n')).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Startup, ResultsElsewhere,

@@ -2,6 +2,7 @@
 
 #include "core/practice/QuestionPageFile.h"
 #include "core/product/BankNumbers.h"
+#include "core/results/ResultsStore.h"
 #include "core/setup/FolderSetup.h"
 #include "gui/app/EndRequests.h"
 #include "gui/app/Notifier.h"
@@ -123,6 +124,31 @@ void tellAboutPassedOver(const files::FolderChoice& choice, const std::filesyste
     }
 }
 
+// Whether @p folder holds a score of the learner's: a paper marked in one of
+// the product's sections. Files as first written hold none.
+bool holdsScores(const std::filesystem::path& folder, const config::ProductConfig& config) {
+    for (int section = 1; section <= bank::kMaxSections; ++section) {
+        const config::SectionConfig& shape = config.Section(section);
+        if (!shape.exists()) {
+            continue;
+        }
+        try {
+            const results::Marks marks = results::ReadMarks(
+                results::FilePath(folder, results::ResultsFile::Marks, section, config.code),
+                shape.paperCount);
+            for (const auto* scores : {&marks.FSE, &marks.SSE}) {
+                if (std::any_of(scores->begin(), scores->end(),
+                                [](const std::string& score) { return !score.empty(); })) {
+                    return true;
+                }
+            }
+        } catch (const std::exception&) {
+            // No marks file there, or none the program can read: no scores to tell of.
+        }
+    }
+    return false;
+}
+
 // Results kept in the other folder a copy may use (beside the program, or the
 // per-user folder) when this start began its own set afresh: a copy installed
 // over one that kept its results beside itself, or run from a folder of its own
@@ -144,7 +170,7 @@ void tellAboutResultsElsewhere(const files::FolderChoice& choice, const StartupE
             return; // this folder held results already
         }
     }
-    if (holdsResults(other, config)) {
+    if (holdsScores(other, config)) {
         lines << QStringLiteral("This copy of Orbisk keeps your results in %1, where there were none yet, so "
                                 "it starts with no scores. Results kept before are in %2 and were not "
                                 "changed. To go on with them, close the program and copy the results files "
