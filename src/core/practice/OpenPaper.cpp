@@ -226,7 +226,10 @@ template <typename SlotTest> std::vector<int> OpenPaper::questionsWhere(SlotTest
 }
 
 std::vector<int> OpenPaper::RemainingQuestions() const {
-    return questionsWhere([this](std::size_t i) { return text::TrimSpaces(m_answers[i]).empty(); });
+    // An answer of spaces alone, no-break ones too, leaves its question to do.
+    return questionsWhere([this](std::size_t i) {
+        return text::TrimSpaces(text::NoBreakSpacesAsSpaces(m_answers[i])).empty();
+    });
 }
 
 std::vector<int> OpenPaper::WrongQuestions() const {

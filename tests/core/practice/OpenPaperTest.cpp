@@ -305,6 +305,7 @@ INSTANTIATE_TEST_SUITE_P(
         CountCase{"questions_2_and_5_empty", 2, 101, {{2, ""}, {5, ""}}, {2, 5}, 28, true},
         CountCase{"cloze_slots_6_and_8_list_question_2_once", 2, 121, {{6, ""}, {8, ""}}, {2}, 18, true},
         CountCase{"spaces_remain_but_count_as_answered", 2, 101, {{1, "  "}}, {1}, 30, false},
+        CountCase{"no_break_spaces_remain_too", 2, 101, {{1, "\xC2\xA0"}}, {1}, 30, false},
         CountCase{"empty_letter_space", 3, 102, {{1, ""}, {2, "a"}, {3, " "}}, {1}, 7, true},
         CountCase{"all_answered", 2, 146, {}, {}, 15, false}),
     [](const auto& test) { return std::string(test.param.name); });
