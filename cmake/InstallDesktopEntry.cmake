@@ -14,20 +14,27 @@ endforeach()
 
 # The path as one quoted argument of an Exec line: within the quotes a
 # backslash, a double quote, a backquote and a dollar sign take a backslash;
-# then, as in every value of the file, each backslash is written twice, and a
-# per cent sign, which would start a field code, is written twice as well.
+# then, as in every value of the file, each backslash is written twice.
 set(program "${BINDIR}/orbisk-practice")
 string(REPLACE "\\" "\\\\" program "${program}")
 string(REPLACE "\"" "\\\"" program "${program}")
 string(REPLACE "`" "\\`" program "${program}")
 string(REPLACE "$" "\\$" program "${program}")
 string(REPLACE "\\" "\\\\" program "${program}")
-string(REPLACE "%" "%%" program "${program}")
 
 file(READ "${ORBISK_DESKTOP_SOURCE}" shipped)
-string(REPLACE "\nExec=orbisk-practice\n" "\nExec=\"${program}\"\n" entry "${shipped}")
-if(entry STREQUAL shipped)
-  message(FATAL_ERROR "${ORBISK_DESKTOP_SOURCE} has no line Exec=orbisk-practice to complete")
+if(program MATCHES "%")
+  # Written as the rules say ("%%"), a per cent sign still makes some desktops
+  # look for a program of that name and drop the entry: the entry keeps the
+  # program's name alone, which a desktop finds on the PATH.
+  message(WARNING "The install folder ${BINDIR} holds a per cent sign, which some desktops do not take "
+                  "in a launcher entry: the entry runs orbisk-practice from the PATH instead.")
+  set(entry "${shipped}")
+else()
+  string(REPLACE "\nExec=orbisk-practice\n" "\nExec=\"${program}\"\n" entry "${shipped}")
+  if(entry STREQUAL shipped)
+    message(FATAL_ERROR "${ORBISK_DESKTOP_SOURCE} has no line Exec=orbisk-practice to complete")
+  endif()
 endif()
 set(target "$ENV{DESTDIR}${DATADIR}/applications/orbisk-practice.desktop")
 message(STATUS "Installing: ${target}")
