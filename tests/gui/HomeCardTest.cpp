@@ -300,14 +300,18 @@ protected:
         return report::ComposeResultsCard("Orbisk Test Practice", {none, none, none, none, none, none, {}},
                                           m_config.Section(2));
     }
+    /// Makes @p printer write A4 pages to @p file.
+    static void ToPdf(QPrinter& printer, const std::filesystem::path& file) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path(file));
+        printer.setPageSize(QPageSize(QPageSize::A4));
+    }
 };
 
 TEST_F(CardOnPaper, TenTopicsPrintOverSeveralPagesOnAPdfPrinter) {
     const std::filesystem::path file = m_folder.path() / "printed.pdf";
     QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path(file));
-    printer.setPageSize(QPageSize(QPageSize::A4));
+    ToPdf(printer, file);
     const gui::Painting painting = PaintResultsCard(printer, TenTopicCard());
     EXPECT_TRUE(painting.painted) << painting.problem.toStdString();
     EXPECT_GE(painting.pages, 2);
@@ -317,9 +321,7 @@ TEST_F(CardOnPaper, TenTopicsPrintOverSeveralPagesOnAPdfPrinter) {
 TEST_F(CardOnPaper, OnlyThePagesChosenInThePrintDialogArePrinted) {
     const std::filesystem::path file = m_folder.path() / "chosen.pdf";
     QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path(file));
-    printer.setPageSize(QPageSize(QPageSize::A4));
+    ToPdf(printer, file);
     printer.setPrintRange(QPrinter::PageRange);
     printer.setFromTo(2, 2);
     const gui::Painting painting = PaintResultsCard(printer, TenTopicCard());

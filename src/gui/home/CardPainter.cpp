@@ -68,40 +68,25 @@ Painting PaintResultsCard(QPagedPaintDevice& device, const std::vector<report::C
     const double zoneWidth = report::kZoneColumns * layout.column;
     const auto linesPerPage = static_cast<int>(std::floor(page.height() / layout.lineSpacing));
     const std::vector<report::LinePlace> places = report::PaginateCard(card, linesPerPage);
-    const int pages = report::PageCount(places);
-    const std::vector<int> chosen = PagesChosen(device, pages);
-    if (chosen.empty()) {
-        return {false, 0, NoPageChosen(pages)};
-    }
-
-    QPainter painter;
-    if (!painter.begin(&device)) {
-        return {false, 0, QStringLiteral("the printer could not be started")};
-    }
-    painter.setFont(layout.font);
-    painter.setPen(Qt::black);
-    painter.setClipRect(page);
-    Painting painting{true, 0, {}};
-    for (const int shown : chosen) {
-        if (painting.pages > 0 && !device.newPage()) {
-            painting = {false, painting.pages, QStringLiteral("the printer could not start a new page")};
-            break;
-        }
-        ++painting.pages;
-        for (std::size_t i = 0; i < places.size(); ++i) {
-            const report::LinePlace& place = places[i];
-            if (place.shown && place.page == shown) {
-                const double baseline = place.row * layout.lineSpacing + layout.ascent;
-                for (const report::ZonedItem& item : layout.lines[i]) {
-                    painter.drawText(QPointF((item.zone - 1) * zoneWidth, baseline), ToQString(item.text));
+    return PaintChosenPages(
+        device, report::PageCount(places), QStringLiteral("the card"),
+        [&layout, page](QPainter& painter) {
+            painter.setFont(layout.font);
+            painter.setPen(Qt::black);
+            painter.setClipRect(page);
+        },
+        [&](QPainter& painter, int shown) {
+            for (std::size_t i = 0; i < places.size(); ++i) {
+                const report::LinePlace& place = places[i];
+                if (place.shown && place.page == shown) {
+                    const double baseline = place.row * layout.lineSpacing + layout.ascent;
+                    for (const report::ZonedItem& item : layout.lines[i]) {
+                        painter.drawText(QPointF((item.zone - 1) * zoneWidth, baseline),
+                                         ToQString(item.text));
+                    }
                 }
             }
-        }
-    }
-    if (!painter.end() && painting.painted) {
-        painting = {false, painting.pages, QStringLiteral("the printer could not finish the card")};
-    }
-    return painting;
+        });
 }
 
 } // namespace orbisk::gui

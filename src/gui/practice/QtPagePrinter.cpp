@@ -49,32 +49,15 @@ Painting PaintQuestionPage(QPagedPaintDevice& device, const QTextDocument& page)
     copy->documentLayout()->setPaintDevice(&device);
     const QSizeF body(device.width(), device.height());
     copy->setPageSize(body);
-    const int pages = std::max(1, copy->pageCount());
-    const std::vector<int> chosen = PagesChosen(device, pages);
-    if (chosen.empty()) {
-        return {false, 0, NoPageChosen(pages)};
-    }
-    QPainter painter;
-    if (!painter.begin(&device)) {
-        return {false, 0, QStringLiteral("the printer could not be started")};
-    }
-    Painting painting{true, 0, {}};
-    for (const int number : chosen) {
-        if (painting.pages > 0 && !device.newPage()) {
-            painting = {false, painting.pages, QStringLiteral("the printer could not start a new page")};
-            break;
-        }
-        const double top = (number - 1) * body.height();
-        painter.save();
-        painter.translate(0, -top);
-        copy->drawContents(&painter, QRectF(QPointF(0, top), body));
-        painter.restore();
-        ++painting.pages;
-    }
-    if (!painter.end() && painting.painted) {
-        painting = {false, painting.pages, QStringLiteral("the printer could not finish the page")};
-    }
-    return painting;
+    return PaintChosenPages(
+        device, std::max(1, copy->pageCount()), QStringLiteral("the page"), [](QPainter&) {},
+        [&copy, body](QPainter& painter, int number) {
+            const double top = (number - 1) * body.height();
+            painter.save();
+            painter.translate(0, -top);
+            copy->drawContents(&painter, QRectF(QPointF(0, top), body));
+            painter.restore();
+        });
 }
 
 } // namespace orbisk::gui

@@ -8,6 +8,7 @@
 #include <vector>
 
 class QPagedPaintDevice;
+class QPainter;
 class QWidget;
 
 namespace orbisk::gui {
@@ -36,15 +37,18 @@ struct PrintRun {
 };
 
 /// Paints a document on the printer or PDF file it is given: the pages the
-/// print dialog chose (PagesChosen), or every page.
+/// print dialog chose (PaintChosenPages), or every page.
 using Paint = std::function<Painting(QPagedPaintDevice&)>;
 
-/// Which of a document's @p pages (numbered from 1) go on @p device: those
-/// the learner chose in the print dialog, or all when none was chosen.
-std::vector<int> PagesChosen(const QPagedPaintDevice& device, int pages);
-
-/// Why nothing was printed when none of a document's @p pages was chosen.
-QString NoPageChosen(int pages);
+/// Paints a document of @p pages pages on @p device: the pages the learner
+/// chose in the print dialog (all when none was chosen), each by @p paintPage
+/// (numbered from 1) with a new device page between them, after @p setUp has
+/// readied the painter. @p what names the document in the painting's problem
+/// ("the page", "the card"). Nothing is painted, and the problem says why,
+/// when none of the chosen pages is in the document.
+Painting PaintChosenPages(QPagedPaintDevice& device, int pages, const QString& what,
+                          const std::function<void(QPainter&)>& setUp,
+                          const std::function<void(QPainter&, int)>& paintPage);
 
 /// The system's printers and their dialogs: the part of printing that needs
 /// the printing library. The program carries it in a module of its own that is
